@@ -1,94 +1,213 @@
 #include "lcdlanguageconfig.h"
 
+#include "settings/settingsstore.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace LCD::MainConfigImpl {
 
-// Not read yet: the component answers as on an empty catalogue.
-class LcdLanguageConfig::Impl {};
+namespace {
 
-LcdLanguageConfig::LcdLanguageConfig() : _impl(std::make_unique<Impl>()) {}
+// clang-format off
+constexpr char LANGUAGE[]              = "/LanguageSetting/LanguageValue";
+constexpr char RETURN_TO_HOME[]        = "/ReturnToHomeSetting/ReturnToHomeValue";
+constexpr char USER_MODE[]             = "/UserModeSetting/UserModeValue";
+constexpr char DEV_LOCK_STATUS[]       = "/DevSetting/LockStatusValue";
+constexpr char START_TRIGGER_TYPE[]    = "/RecordStreamPreference/StartTriggerType";
+constexpr char STOP_TRIGGER_TYPE[]     = "/RecordStreamPreference/StopTriggerType";
+constexpr char SOURCE_SORT_TYPE[]      = "/SourceSortPreference/SourceSortType";
+constexpr char JUMP_FLAG[]             = "/JumpFlag/Jump";
+constexpr char SCREEN_LIGHT[]          = "/ScreenLight/ScreenLightValue";
+constexpr char KNOB_TIME_OUT[]         = "/KnobTimeOut/KnobTimeOutValue";
+constexpr char BACK_EXIT_TIME_OUT[]    = "/BackExitMVRTimeOut/BackExitMVRTimeOutValue";
+constexpr char T_BAR_TOLERANCE[]       = "/TBar/Tolerance";
+constexpr char T_BAR_CALIBRATION_MIN[] = "/TBar/CalibrationMin";
+constexpr char T_BAR_CALIBRATION_MAX[] = "/TBar/CalibrationMax";
+constexpr char RTSP_IP_ADDRESS[]       = "/RTSPSetting/IPAddress";
+constexpr char RTSP_MAIN_STREAM[]      = "/RTSPSetting/MainStream";
+constexpr char RTSP_SUB_STREAM[]       = "/RTSPSetting/SubStream";
+constexpr char RTSP_MANUFACTURER[]     = "/RTSPSetting/Manufacturer";
+constexpr char RTSP_PASS_WORD[]        = "/RTSPSetting/PassWord";
+constexpr char RTSP_PORT[]             = "/RTSPSetting/Port";
+constexpr char RTSP_USER_NAME[]        = "/RTSPSetting/UserName";
+// Each of these three is followed by the button's index.
+constexpr char FN_VALUE[]              = "/FnSetting/FnValue";
+constexpr char FN_TARGET[]             = "/FnSetting/FnTarget";
+constexpr char FN_TARGET_TYPE[]        = "/FnSetting/FnTargetType";
+
+constexpr char SOURCE_CUSTOM_SORT[]    = "SourceCustomSort";
+
+constexpr char DefaultRTSPIPAddress[]    = "192.168.0.10";
+constexpr char DefaultRTSPMainStream[]   = "rtsp://admin:482913qtyz@192.168.0.10:554/cam/realmonitor?channel=1&subtype=0";
+constexpr char DefaultRTSPSubStream[]    = "rtsp://192.168.0.10:8080.rtiuer"; // the odd end is meant
+constexpr char DefaultRTSPManufacturer[] = "hikvision";
+constexpr char DefaultRTSPPassWord[]     = "739164";
+constexpr char DefaultRTSPPort[]         = "9000";
+constexpr char DefaultRTSPUserName[]     = "admin";
+// clang-format on
+
+QString fnKey(const char* family, int index) { return family + QString::number(index); }
+
+/// Makes the file, empty, with the folders on its way.
+bool createFile(const QString& path)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        qWarning().noquote() << "LcdLanguageConfig: create ini dir failed:" << folder;
+        return false;
+    }
+    if (!QFile(path).open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "LcdLanguageConfig: create ini failed:" << path;
+        return false;
+    }
+    qWarning().noquote() << "LcdLanguageConfig: lcdsetting.ini created:" << path;
+    return true;
+}
+
+} // namespace
+
+class LcdLanguageConfig::Impl : public SettingsStore {
+public:
+    explicit Impl(const QString& iniPath) : path(iniPath) {}
+
+    const QString path;
+    std::atomic<int> fnBtnMaxCount = 6;
+};
+
+LcdLanguageConfig::LcdLanguageConfig(const QString& path) : _impl(std::make_unique<Impl>(path)) {}
 
 LcdLanguageConfig::~LcdLanguageConfig() = default;
 
-bool LcdLanguageConfig::readConfig() { return {}; }
+bool LcdLanguageConfig::readConfig()
+{
+    if (!QFileInfo(_impl->path).isFile() && !createFile(_impl->path)) return false;
+    _impl->open(_impl->path);
+    return true;
+}
 
-void LcdLanguageConfig::setLanguage(const QString& /*language*/) {}
+// clang-format off
+QString LcdLanguageConfig::getLanguage() const                      { return _impl->text(LANGUAGE,             ""); }
+int     LcdLanguageConfig::getReturnToHomeTime() const              { return _impl->number(RETURN_TO_HOME,     0); }
+int     LcdLanguageConfig::getUserModeSettingValue() const          { return _impl->number(USER_MODE,          0); }
+int     LcdLanguageConfig::getDevLockStatusValue() const            { return _impl->number(DEV_LOCK_STATUS,    0); }
+int     LcdLanguageConfig::getStartRecordStreamTriggerType() const  { return _impl->number(START_TRIGGER_TYPE, 0); }
+int     LcdLanguageConfig::getStopRecordStreamTriggerType() const   { return _impl->number(STOP_TRIGGER_TYPE,  0); }
+int     LcdLanguageConfig::getSourceSortType() const                { return _impl->number(SOURCE_SORT_TYPE,   0); }
+int     LcdLanguageConfig::getJumpFlag() const                      { return _impl->number(JUMP_FLAG,          0); }
+int     LcdLanguageConfig::getScreenLight() const                   { return _impl->number(SCREEN_LIGHT,       0); }
+int     LcdLanguageConfig::getKnobTimeOut() const                   { return _impl->number(KNOB_TIME_OUT,      -1); }
+int     LcdLanguageConfig::getFnSettingValue(int index) const           { return _impl->number(fnKey(FN_VALUE, index),       0); }
+int     LcdLanguageConfig::getFnSettingTargetValue(int index) const     { return _impl->number(fnKey(FN_TARGET, index),      0); }
+int     LcdLanguageConfig::getFnSettingTargetTypeValue(int index) const { return _impl->number(fnKey(FN_TARGET_TYPE, index), 0); }
 
-QString LcdLanguageConfig::getLanguage() const { return {}; }
+void LcdLanguageConfig::setLanguage(const QString& language)          { _impl->set(LANGUAGE,           language); }
+void LcdLanguageConfig::setReturnToHomeTime(int value)                { _impl->set(RETURN_TO_HOME,     value); }
+void LcdLanguageConfig::setUserModeSettingValue(int value)            { _impl->set(USER_MODE,          value); }
+void LcdLanguageConfig::setDevLockStatusValue(int value)              { _impl->set(DEV_LOCK_STATUS,    value); }
+void LcdLanguageConfig::setStartRecordStreamTriggerType(int type)     { _impl->set(START_TRIGGER_TYPE, type); }
+void LcdLanguageConfig::setStopRecordStreamTriggerType(int type)      { _impl->set(STOP_TRIGGER_TYPE,  type); }
+void LcdLanguageConfig::setSourceSortType(int type)                   { _impl->set(SOURCE_SORT_TYPE,   type); }
+void LcdLanguageConfig::setJumpFlag(int flag)                         { _impl->set(JUMP_FLAG,          flag); }
+void LcdLanguageConfig::setScreenLight(int value)                     { _impl->set(SCREEN_LIGHT,       value); }
+void LcdLanguageConfig::setKnobTimeOut(int value)                     { _impl->set(KNOB_TIME_OUT,      value); }
+void LcdLanguageConfig::setBackExitMVRTimeOut(int value)              { _impl->set(BACK_EXIT_TIME_OUT, value); }
+void LcdLanguageConfig::setTBarTolerance(const int& tolerance)        { _impl->set(T_BAR_TOLERANCE,    tolerance); }
+void LcdLanguageConfig::setFnSettingValue(int index, int value)                 { _impl->setNow(fnKey(FN_VALUE, index),       value); }
+void LcdLanguageConfig::setFnSettingTargetValue(int index, int target)          { _impl->setNow(fnKey(FN_TARGET, index),      target); }
+void LcdLanguageConfig::setFnSettingTargetTypeValue(int index, int targetType)  { _impl->setNow(fnKey(FN_TARGET_TYPE, index), targetType); }
+// clang-format on
 
-void LcdLanguageConfig::setTBarTolerance(const int& /*tolerance*/) {}
+int LcdLanguageConfig::getBackExitMVRTimeOut() const
+{
+    const QString text = _impl->text(BACK_EXIT_TIME_OUT, "");
+    return text.isEmpty() ? 1500 : text.toInt();
+}
 
-int LcdLanguageConfig::getTBarTolerance() const { return {}; }
+int LcdLanguageConfig::getTBarTolerance() const { return _impl->seeded({{T_BAR_TOLERANCE, "100"}}).first().toInt(); }
 
-void LcdLanguageConfig::setTBarCalibration(const std::pair<int, int>& /*calibration*/) {}
+std::pair<int, int> LcdLanguageConfig::getTBarCalibration() const
+{
+    const QStringList ends = _impl->seeded({{T_BAR_CALIBRATION_MIN, "160"}, {T_BAR_CALIBRATION_MAX, "4040"}});
+    return {ends[0].toInt(), ends[1].toInt()};
+}
 
-std::pair<int, int> LcdLanguageConfig::getTBarCalibration() const { return {}; }
+void LcdLanguageConfig::setTBarCalibration(const std::pair<int, int>& calibration)
+{
+    const auto use = [&](QSettings& setting) {
+        setting.setValue(T_BAR_CALIBRATION_MIN, calibration.first);
+        setting.setValue(T_BAR_CALIBRATION_MAX, calibration.second);
+    };
+    if (_impl->change(use)) linuxSync();
+}
 
-std::vector<std::pair<int, QString>> LcdLanguageConfig::getRTSPSettingPara() const { return {}; }
+std::vector<std::pair<int, QString>> LcdLanguageConfig::getRTSPSettingPara() const
+{
+    const QStringList texts = _impl->seeded({{RTSP_IP_ADDRESS, DefaultRTSPIPAddress},
+                                             {RTSP_MAIN_STREAM, DefaultRTSPMainStream},
+                                             {RTSP_SUB_STREAM, DefaultRTSPSubStream},
+                                             {RTSP_MANUFACTURER, DefaultRTSPManufacturer},
+                                             {RTSP_PASS_WORD, DefaultRTSPPassWord},
+                                             {RTSP_PORT, DefaultRTSPPort},
+                                             {RTSP_USER_NAME, DefaultRTSPUserName}});
+    std::vector<std::pair<int, QString>> numbered;
+    for (const QString& text : texts) numbered.emplace_back(int(numbered.size()), text);
+    return numbered;
+}
 
-void LcdLanguageConfig::setFnSettingValue(int /*index*/, int /*value*/) {}
+bool LcdLanguageConfig::hasFnSettingValue(int index) const
+{
+    return _impl->read(false, [&](const QSettings& setting) { return setting.contains(fnKey(FN_VALUE, index)); });
+}
 
-void LcdLanguageConfig::setALLFnSettingValue(int /*value*/) {}
+void LcdLanguageConfig::setFnBtnMaxCount(int count) { _impl->fnBtnMaxCount = count; }
 
-int LcdLanguageConfig::getFnSettingValue(int /*index*/) const { return {}; }
+void LcdLanguageConfig::setALLFnSettingValue(int value)
+{
+    for (int index = 0; index < _impl->fnBtnMaxCount; ++index) setFnSettingValue(index, value);
+}
 
-bool LcdLanguageConfig::hasFnSettingValue(int /*index*/) const { return {}; }
+// The custom sort and the clearing of sections write the file at once and leave its way to the storage to the operating
+// system, which is meant.
 
-void LcdLanguageConfig::setFnSettingTargetValue(int /*index*/, int /*target*/) {}
+bool LcdLanguageConfig::hasSourceCustomSort() const
+{
+    return _impl->read(false,
+                       [](const QSettings& setting) { return setting.childGroups().contains(SOURCE_CUSTOM_SORT); });
+}
 
-int LcdLanguageConfig::getFnSettingTargetValue(int /*index*/) const { return {}; }
+void LcdLanguageConfig::setSourceCustomSort(const QString& name, int value)
+{
+    _impl->change([&](IniFile& setting) {
+        // QSettings refuses an empty key; under its section it would pass for the section's own name.
+        setting.setValue(name.isEmpty() ? name : SOURCE_CUSTOM_SORT + ('/' + name), value);
+        setting.writeNow();
+    });
+}
 
-void LcdLanguageConfig::setFnSettingTargetTypeValue(int /*index*/, int /*targetType*/) {}
+std::vector<s_SourceCustomSort> LcdLanguageConfig::getSourceCustomSort() const
+{
+    return _impl->read(std::vector<s_SourceCustomSort>{}, [](IniFile& setting) {
+        std::vector<s_SourceCustomSort> sorts;
+        for (const QString& key : setting.allKeys()) {
+            const QStringList path = key.split('/');
+            const QStringList parts = path.last().split('_');
+            if (path.size() == 2 && path.first() == SOURCE_CUSTOM_SORT && parts.size() == 2)
+                sorts.push_back({parts[0].toInt(), parts[1].toInt(), setting.value(key).toInt()});
+        }
+        setting.writeNow();
+        return sorts;
+    });
+}
 
-int LcdLanguageConfig::getFnSettingTargetTypeValue(int /*index*/) const { return {}; }
-
-void LcdLanguageConfig::setFnBtnMaxCount(int /*count*/) {}
-
-void LcdLanguageConfig::setReturnToHomeTime(int /*value*/) {}
-
-int LcdLanguageConfig::getReturnToHomeTime() const { return {}; }
-
-void LcdLanguageConfig::setUserModeSettingValue(int /*value*/) {}
-
-int LcdLanguageConfig::getUserModeSettingValue() const { return {}; }
-
-void LcdLanguageConfig::setDevLockStatusValue(int /*value*/) {}
-
-int LcdLanguageConfig::getDevLockStatusValue() const { return {}; }
-
-void LcdLanguageConfig::setStartRecordStreamTriggerType(int /*type*/) {}
-
-int LcdLanguageConfig::getStartRecordStreamTriggerType() const { return {}; }
-
-void LcdLanguageConfig::setStopRecordStreamTriggerType(int /*type*/) {}
-
-int LcdLanguageConfig::getStopRecordStreamTriggerType() const { return {}; }
-
-void LcdLanguageConfig::setSourceSortType(int /*type*/) {}
-
-int LcdLanguageConfig::getSourceSortType() const { return {}; }
-
-void LcdLanguageConfig::setJumpFlag(int /*flag*/) {}
-
-int LcdLanguageConfig::getJumpFlag() const { return {}; }
-
-bool LcdLanguageConfig::hasSourceCustomSort() const { return {}; }
-
-void LcdLanguageConfig::setSourceCustomSort(const QString& /*name*/, int /*value*/) {}
-
-std::vector<s_SourceCustomSort> LcdLanguageConfig::getSourceCustomSort() const { return {}; }
-
-void LcdLanguageConfig::removeGroups(const QStringList& /*groups*/) {}
-
-void LcdLanguageConfig::setScreenLight(int /*value*/) {}
-
-int LcdLanguageConfig::getScreenLight() const { return {}; }
-
-void LcdLanguageConfig::setKnobTimeOut(int /*value*/) {}
-
-int LcdLanguageConfig::getKnobTimeOut() const { return {}; }
-
-void LcdLanguageConfig::setBackExitMVRTimeOut(int /*value*/) {}
-
-int LcdLanguageConfig::getBackExitMVRTimeOut() const { return {}; }
+void LcdLanguageConfig::removeGroups(const QStringList& groups)
+{
+    _impl->changeUnlocked([&](IniFile& setting) {
+        for (const QString& group : groups) setting.remove(group);
+        setting.writeNow();
+    });
+}
 
 } // namespace LCD::MainConfigImpl
